@@ -180,19 +180,29 @@ void InputContainer::SetGrid(InputGrid *newGrid) {
   Refresh();
 }
 
+// A row past the table's end holds no record to move, but the references
+// to the rows there follow all the same: what a command does to them must
+// not hang on how far the free rows at the end happen to reach.
 void InputContainer::InsertLine(int row) {
-  if (row < 0 || row >= count)
+  if (row < 0 || row >= kMaxRows)
     return;
-  Insert(row, nullptr);
-  InitRecord(row);
+  if (LastUsedRow() == kMaxRows)
+    Error("Zeile %d liegt über der größten Zeilennummer %d", kMaxRows + 1, kMaxRows);
+  if (row < count) {
+    Insert(row, nullptr);
+    InitRecord(row);
+    if (count > kMaxRows)
+      Delete(kMaxRows, count - kMaxRows); // the free row pushed past the last number
+  }
   FollowRowChange(*this, {RowChange::Inserted, row + 1});
   Refresh();
 }
 
 void InputContainer::DeleteLine(int row) {
-  if (row < 0 || row >= count)
+  if (row < 0 || row >= kMaxRows)
     return;
-  Delete(row, 1);
+  if (row < count)
+    Delete(row, 1);
   FollowRowChange(*this, {RowChange::Deleted, row + 1});
   Refresh();
 }
@@ -200,10 +210,11 @@ void InputContainer::DeleteLine(int row) {
 void InputContainer::MoveLine(int from, int to) {
   if (from < 0 || to < 0 || from == to)
     return;
+  const bool overwrites = IsRowValid(to) != 0;
   if (CopyRow(from, to) == 0)
     return;
   SetRowState(from, 0, 0);
-  FollowRowChange(*this, {RowChange::Moved, from + 1, to + 1});
+  FollowRowChange(*this, {overwrites ? RowChange::MovedOnto : RowChange::Moved, from + 1, to + 1});
 }
 
 void InputContainer::Refresh() {

@@ -68,6 +68,20 @@ TEST(InputContainer, RowNumbersBeyondTheLimitRaiseAndLeaveTheTable) {
   EXPECT_EQ(t.Count(), kMaxRows);
   EXPECT_EQ(t.At(0).a, 0);
   EXPECT_EQ(t.ActiveCount(), 1);
+
+  // An insert pushes a free last row out; the last number in use refuses it.
+  t.InsertLine(0);
+  EXPECT_EQ(t.Count(), kMaxRows);
+  t.Use({kMaxRows - 1});
+  try {
+    t.InsertLine(0);
+    ADD_FAILURE() << "an insert pushed row " << kMaxRows << " out";
+  } catch (const Exception &e) {
+    EXPECT_STREQ(e.what(), "Zeile 1000001 liegt über der größten Zeilennummer 1000000");
+  }
+  EXPECT_EQ(t.Count(), kMaxRows);
+  EXPECT_EQ(t.IsRowValid(1) + t.IsRowValid(kMaxRows - 1), 2);
+  EXPECT_EQ(t.IsRowValid(0), 0);
 }
 
 TEST(InputContainer, SetRowStateRunsDefaultsAndReportsOnlyWithAGrid) {
