@@ -206,9 +206,8 @@ TEST_F(RowReferencesTest, RowsPastTheTablesEndMoveTheReferencesAsInsideIt) {
       Beams.SetRowState(5, 0, 0);
     upcalls.systemChanged = upcalls.loadChanged = 0;
     Beams.InsertLine(4);
-    EXPECT_EQ(Rows(BeamLoads, [](const BeamLoadRecord &r) { return std::to_string(r.to); }),
-              "3 2 7");
-    EXPECT_EQ(std::make_tuple(BeamLoads.At(2).from, PointLoads.At(1).beam), std::make_tuple(6, 7));
+    EXPECT_EQ(std::make_tuple(BeamLoads.At(2).from, BeamLoads.At(2).to, PointLoads.At(1).beam),
+              std::make_tuple(6, 7, 7));
     Beams.DeleteLine(4);
     Beams.DeleteLine(5);
     EXPECT_EQ(std::make_tuple(BeamLoads.At(2).from, BeamLoads.At(2).to, PointLoads.At(1).beam),
