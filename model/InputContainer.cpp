@@ -180,30 +180,31 @@ void InputContainer::SetGrid(InputGrid *newGrid) {
   Refresh();
 }
 
-// A row past the table's end holds no record to move, but the references
-// to the rows there follow all the same: what a command does to them must
-// not hang on how far the free rows at the end happen to reach.
+// The references follow whether or not the table's free rows reach the row:
+// what a command does to them must not hang on how far they happen to
+// reach.  Past the end there is no record to move, and the grid stays.
 void InputContainer::InsertLine(int row) {
   if (row < 0 || row >= kMaxRows)
     return;
   if (LastUsedRow() == kMaxRows)
     Error("Zeile %d liegt über der größten Zeilennummer %d", kMaxRows + 1, kMaxRows);
-  if (row < count) {
-    Insert(row, nullptr);
-    InitRecord(row);
-    if (count > kMaxRows)
-      Delete(kMaxRows, count - kMaxRows); // the free row pushed past the last number
-  }
   FollowRowChange(*this, {RowChange::Inserted, row + 1});
+  if (row >= count)
+    return;
+  Insert(row, nullptr);
+  InitRecord(row);
+  if (count > kMaxRows)
+    Delete(kMaxRows, count - kMaxRows); // the free row pushed past the last number
   Refresh();
 }
 
 void InputContainer::DeleteLine(int row) {
   if (row < 0 || row >= kMaxRows)
     return;
-  if (row < count)
-    Delete(row, 1);
   FollowRowChange(*this, {RowChange::Deleted, row + 1});
+  if (row >= count)
+    return;
+  Delete(row, 1);
   Refresh();
 }
 
