@@ -64,11 +64,13 @@ void NextOrPrevious(TUserCell &, TUserGrid &grid, Qt::KeyboardModifiers shift) {
     grid.NextCell();
 }
 
+// The stored value comes back wholly selected, as when the cell is
+// selected: the next character replaces it.
 void Escape(TUserCell &cell, TUserGrid &grid, Qt::KeyboardModifiers) {
   cell.BeginEdit(grid.ERow, grid.ECol);
   grid.Caret = 0;
   grid.EChanged = 0;
-  grid.SetSelect(0);
+  grid.SetSelect(1);
 }
 
 void Space(TUserCell &cell, TUserGrid &, Qt::KeyboardModifiers) {

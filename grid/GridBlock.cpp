@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -163,9 +164,9 @@ void TUserGrid::MultPoupClick() {
     MultBlock(x);
 }
 
-bool TUserGrid::ConfirmDelete() {
+bool TUserGrid::Confirm(const char *question) {
   KillFocus(); // as when the question takes the focus
-  const bool confirmed = MessageBox("Zeile Löschen ?", "Info", MsgButtons::OkCancel, MsgIcon::None,
+  const bool confirmed = MessageBox(question, "Info", MsgButtons::OkCancel, MsgIcon::None,
                                     std::nullopt, this) == MsgResult::Ok;
   setFocus(Qt::OtherFocusReason);
   return confirmed;
@@ -177,7 +178,7 @@ void TUserGrid::DelPoupClick() {
   if (!CommitEdit())
     return;
   const bool inUse = BlockInUse();
-  if (inUse && !ConfirmDelete())
+  if (inUse && !Confirm("Zeile Löschen ?"))
     return;
   ForBlock([&](int row, int column) { ChangeValid(row, column, 0); });
   if (container != nullptr && inUse)
@@ -204,7 +205,7 @@ void TUserGrid::LineInsert(int dataRow) {
 
 void TUserGrid::LineDelete(int dataRow) {
   if (container != nullptr && CommitEdit() &&
-      (container->IsRowValid(dataRow) == 0 || ConfirmDelete())) {
+      (container->IsRowValid(dataRow) == 0 || Confirm("Zeile Löschen ?"))) {
     const bool changes = MovesRowsInUse(dataRow);
     container->DeleteLine(dataRow);
     if (changes)
@@ -215,30 +216,39 @@ void TUserGrid::LineDelete(int dataRow) {
 
 namespace {
 // The 0-based row of a 1-based number typed into the dialog; -1 for a number
-// below 1.  A number beyond the table's rows is passed on as kMaxRows, which
-// the table refuses with its message.
+// below 1.  A number beyond the table's rows is passed on as it is, as far
+// as a row number goes, so that the table's refusal names it.
 int TargetRow(double number) {
+  constexpr int kLargest = std::numeric_limits<int>::max() - 1;
   const double row = std::trunc(number - 1);
   if (!(row >= 0))
     return -1;
-  return row >= kMaxRows ? kMaxRows : static_cast<int>(row);
+  return row >= kLargest ? kLargest : static_cast<int>(row);
 }
 } // namespace
 
-void TUserGrid::LineCopy(int dataRow) {
+// The row number asked for, and whether the user lets the row command copy
+// onto it: a row in use that the copy would replace is asked about first.
+bool TUserGrid::AskTargetRow(const char *caption, int dataRow, int &to) {
   double number = 0;
-  if (!AskValue("Kopieren zur Zeile", number))
-    return;
-  const int to = TargetRow(number);
-  if (container != nullptr && to >= 0 && container->CopyRow(dataRow, to) != 0)
+  if (!AskValue(caption, number))
+    return false;
+  to = TargetRow(number);
+  if (container == nullptr || to < 0)
+    return false;
+  const bool replaces =
+      to != dataRow && container->IsRowValid(dataRow) != 0 && container->IsRowValid(to) != 0;
+  return !replaces || Confirm("Zeile überschreiben ?");
+}
+
+void TUserGrid::LineCopy(int dataRow) {
+  int to = 0;
+  if (AskTargetRow("Kopieren zur Zeile", dataRow, to) && container->CopyRow(dataRow, to) != 0)
     container->Changed();
 }
 
 void TUserGrid::LineMove(int dataRow) {
-  double number = 0;
-  if (!AskValue("Verschieben zur Zeile", number))
-    return;
-  const int to = TargetRow(number);
-  if (container != nullptr && to >= 0)
+  int to = 0;
+  if (AskTargetRow("Verschieben zur Zeile", dataRow, to))
     container->MoveLine(dataRow, to);
 }

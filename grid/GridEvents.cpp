@@ -204,21 +204,35 @@ void TUserGrid::mouseReleaseEvent(QMouseEvent *event) {
   event->accept();
 }
 
+// A double click that changes no text is a second click on the cell: the
+// caret goes to it, and nothing is stored that the user did not type.  Only
+// the current cell itself changes its text, never one beside a click on a
+// row number or a header.
 void TUserGrid::mouseDoubleClickEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton)
-    Guarded([this] { UDblClick(); });
+  if (event->button() != Qt::LeftButton)
+    return event->accept();
+  const QPoint at = event->position().toPoint();
+  int column = -1;
+  int row = -1;
+  MouseToCell(at.x(), at.y(), column, row);
+  bool changed = false;
+  if (column == Col() && row == Row())
+    Guarded([&] { changed = UDblClick(); });
+  if (!changed)
+    mousePressEvent(event);
   event->accept();
 }
 
-void TUserGrid::UDblClick() {
+bool TUserGrid::UDblClick() {
   TUserCell *cell = ColumnCell(Col());
   if (cell == nullptr)
-    return;
+    return false;
   EnsureEditCell();
   if (!cell->UDblClick())
-    return;
+    return false;
   DrawCell(Row() - FixedRows(), Col() - FixedCols());
   Change();
+  return true;
 }
 
 // Right clicks belong to the grid: the frame's own popup stays shut.

@@ -112,7 +112,7 @@ void TUserCell::CellKeyPress(QChar ch) {
 }
 
 bool TUserCell::UDblClick() {
-  return true;
+  return false;
 }
 
 void TUserCell::UMouseDown(int, int, int, int, void *) {}

@@ -71,8 +71,8 @@ public:
   // The key table; key is a virtual-key code, set to 0 when swallowed.
   virtual void CellKeyDown(int &key, Qt::KeyboardModifiers shift);
   // The double-click hook: may change the edit text, never the stored
-  // value; false when the cell has nothing to change, so that the double
-  // click does nothing at all.
+  // value; true only when it changed the text.  The base changes nothing,
+  // so that a double click on a number is a second click.
   virtual bool UDblClick();
   virtual void UMouseDown(int row, int column, int left, int top, void *value);
   // Caret from x, measured from the cell's left edge.

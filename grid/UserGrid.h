@@ -168,7 +168,8 @@ public:
   // refused one stops the command).  Without
   // a table they only take the focus.  LineDelete asks before it deletes a
   // row in use; LineCopy and LineMove ask for a 1-based row number, and a
-  // number below 1 does nothing.
+  // number below 1 does nothing; before they replace a row in use they ask
+  // "Zeile überschreiben ?".
   void LineInsert(int dataRow);
   void LineDelete(int dataRow);
   void LineCopy(int dataRow);
@@ -210,7 +211,9 @@ private:
   void USelectCell(int column, int row);
   void UKeyDown(int &key, Qt::KeyboardModifiers shift);
   void UKeyPress(QChar ch);
-  void UDblClick();
+  // The cell's double click; true when it changed the edit text (a choice
+  // moved on), which then counts as typed.
+  bool UDblClick();
   void UMouseDown(Qt::MouseButton button, int x, int y);
   void UMouseMove(int x, int y);
   bool UserMessage(int message, std::intptr_t wParam, std::intptr_t lParam);
@@ -227,8 +230,11 @@ private:
   // The value dialog: true with the value when confirmed with a text that
   // reads in full as a number; any other text beeps and counts as cancelled.
   bool AskValue(const char *caption, double &value);
-  // "Zeile Löschen ?" answered with OK.
-  bool ConfirmDelete();
+  // The question (caption "Info") answered with OK.
+  bool Confirm(const char *question);
+  // The row number of LineCopy and LineMove: false when cancelled, below 1,
+  // or when the row in use it names is not to be replaced.
+  bool AskTargetRow(const char *caption, int dataRow, int &to);
   bool MovesRowsInUse(int dataRow) const;
   // The value of the changed edit text, null when its column refuses it.
   const void *EditValue();

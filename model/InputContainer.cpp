@@ -180,30 +180,42 @@ void InputContainer::SetGrid(InputGrid *newGrid) {
   Refresh();
 }
 
+// The references follow whether or not the table's free rows reach the row:
+// what a command does to them must not hang on how far they happen to
+// reach.  Past the end there is no record to move, and the grid stays.
 void InputContainer::InsertLine(int row) {
-  if (row < 0 || row >= count)
+  if (row < 0 || row >= kMaxRows)
+    return;
+  if (LastUsedRow() == kMaxRows)
+    Error("Zeile %d liegt über der größten Zeilennummer %d", kMaxRows + 1, kMaxRows);
+  FollowRowChange(*this, {RowChange::Inserted, row + 1});
+  if (row >= count)
     return;
   Insert(row, nullptr);
   InitRecord(row);
-  FollowRowChange(*this, {RowChange::Inserted, row + 1});
+  if (count > kMaxRows)
+    Delete(kMaxRows, count - kMaxRows); // the free row pushed past the last number
   Refresh();
 }
 
 void InputContainer::DeleteLine(int row) {
-  if (row < 0 || row >= count)
+  if (row < 0 || row >= kMaxRows)
+    return;
+  FollowRowChange(*this, {RowChange::Deleted, row + 1});
+  if (row >= count)
     return;
   Delete(row, 1);
-  FollowRowChange(*this, {RowChange::Deleted, row + 1});
   Refresh();
 }
 
 void InputContainer::MoveLine(int from, int to) {
   if (from < 0 || to < 0 || from == to)
     return;
+  const bool overwrites = IsRowValid(to) != 0;
   if (CopyRow(from, to) == 0)
     return;
   SetRowState(from, 0, 0);
-  FollowRowChange(*this, {RowChange::Moved, from + 1, to + 1});
+  FollowRowChange(*this, {overwrites ? RowChange::MovedOnto : RowChange::Moved, from + 1, to + 1});
 }
 
 void InputContainer::Refresh() {

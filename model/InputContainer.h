@@ -95,15 +95,19 @@ public:
   void SetGrid(InputGrid *grid);
   InputGrid *Grid() const { return grid; }
   // A free row at row, the rows from it on move one number up, and so do
-  // the references of other tables to them (RowReferences.h).  A row
-  // outside the table changes nothing.
+  // the references of other tables to them (RowReferences.h).  Past the
+  // table's end only the references move.  With the last row number in
+  // use it raises "Zeile %d liegt über der größten Zeilennummer %d" and
+  // changes nothing.  A negative row changes nothing.
   void InsertLine(int row);
   // Drops row, the rows after it move one number down; references to them
-  // follow, references to row alone become 0.  A row outside the table
-  // changes nothing.
+  // follow, references to row alone become 0.  Past the table's end only
+  // the references move.  A negative row changes nothing.
   void DeleteLine(int row);
   // CopyRow(from, to), then, when the copy was done, frees row from and
-  // turns the references to it alone into references to row to.
+  // turns the references to it alone into references to row to.  When row
+  // to was in use, the references to it alone become 0, as for a deleted
+  // row: what they named is gone.
   void MoveLine(int from, int to);
   // Marks the active count stale and brings a bound grid up to date.
   void Refresh();

@@ -62,7 +62,12 @@ NumberRange Renumbered(NumberRange range, const RowChange &change) {
       return {0, 0};
     return {Shifted(range.first, change.number + 1, -1), Shifted(range.last, change.number, -1)};
   case RowChange::Moved:
-    return alone ? NumberRange{change.to, change.to} : range;
+  case RowChange::MovedOnto:
+    if (alone)
+      return {change.to, change.to};
+    if (change.kind == RowChange::MovedOnto && range.first == change.to && range.last == change.to)
+      return {0, 0};
+    return range;
   }
   return range;
 }

@@ -25,9 +25,10 @@ struct NumberRange {
 // One row command on a table, in 1-based numbers.
 struct RowChange {
   enum Kind {
-    Inserted, // a free row came in at number; the rows from it on moved one up
-    Deleted,  // the row number went; the rows after it moved one down
-    Moved,    // the row number was moved onto the row to and freed
+    Inserted,  // a free row came in at number; the rows from it on moved one up
+    Deleted,   // the row number went; the rows after it moved one down
+    Moved,     // the row number was moved onto the free row to and freed
+    MovedOnto, // the same onto the row to in use, whose record it replaced
   };
   Kind kind;
   int number;
@@ -43,6 +44,8 @@ struct RowChange {
 // - Moved: a reference to that row alone names row to; a range of more
 //   rows keeps its ends (it now holds a free row, which the checks name)
 //   rather than stretch over rows it never held.
+// - MovedOnto: as Moved, and a reference to row to alone becomes 0 .. 0, as
+//   for a deleted row; a range of more rows keeps its ends.
 // Numbers outside 1 .. kMaxRows name no row and stay as they are.
 NumberRange Renumbered(NumberRange range, const RowChange &change);
 

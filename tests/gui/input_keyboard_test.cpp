@@ -57,6 +57,8 @@ private slots:
   void escapeLeavesAFreeRowFreeAndTheFilesAsTheyWere();
   void typedTextIsHeldToItsColumnWhateverTheFirstKey();
   void blockCommandsAskAndTakeTheValueAsTyped();
+  void rowsMovedOrCopiedOntoARowInUseAskFirst();
+  void doubleClicksAndEscapeStoreOnlyWhatWasTyped();
 
 private:
   std::optional<FormsSession> session_;
@@ -389,6 +391,84 @@ void InputKeyboardTest::blockCommandsAskAndTakeTheValueAsTyped() {
   beams->BlockPopup()->actions()[1]->trigger(); // a text that is no number: a beep, no change
   QCOMPARE(MessageBeepCount(BeepKind::Simple) - beeps, 6);
   QCOMPARE(Beams.At(1).thickness, 0.3 + 1.2345678 - 4.5);
+}
+
+// Alt+V and Alt+C onto a row in use ask first, and Cancel leaves both files
+// as they were.  On OK the copy keeps what named its target; the move takes
+// what named the moved node along, and what named the node it replaced
+// names no node (0).  A row number past the last one is named as typed.
+void InputKeyboardTest::rowsMovedOrCopiedOntoARowInUseAskFirst() {
+  OpenExampleFrame();
+  TUserGrid *nodes = Form().GetSystemInputForm()->PageGrid("Knotentab");
+  DialogRecorder dialogs;
+  ClickCell(nodes, 1, 2);
+  for (Qt::Key key : {Qt::Key_V, Qt::Key_C}) {
+    dialogs.AnswerValue(MsgResult::Ok, "4");
+    dialogs.Answer(MsgResult::Cancel);
+    PressKey(key, Qt::AltModifier);
+  }
+  QCOMPARE(dialogs.Messages(), std::vector<std::string>(2, "Zeile überschreiben ?"));
+  QCOMPARE(dialogs.requests.back().caption, std::string("Info"));
+  QCOMPARE(Form().SystemChangedFlag + Form().LoadChangedFlag, 0);
+  PressKey(Qt::Key_F2);
+  for (const char *name : {"portal.ssy", "portal.sla"})
+    QCOMPARE(ReadBytes(QString::fromStdString(folder_.File(name))),
+             ReadBytes(QString(KELMOR_SOURCE_DIR "/examples/") + name));
+
+  dialogs.AnswerValue(MsgResult::Ok, "4");
+  dialogs.Answer(MsgResult::Ok);
+  PressKey(Qt::Key_C, Qt::AltModifier); // node 1 onto node 4
+  QCOMPARE(std::make_tuple(Nodes.At(3).x, Beams.At(2).node1, ImposedDisplacements.At(0).from),
+           std::make_tuple(0.0, 4, 4));
+  ClickCell(nodes, 1, 2 + 1);
+  dialogs.AnswerValue(MsgResult::Ok, "3");
+  dialogs.Answer(MsgResult::Ok);
+  PressKey(Qt::Key_V, Qt::AltModifier); // node 2 onto node 3
+  QCOMPARE(std::make_tuple(Beams.At(0).node2, Beams.At(1).node1, Beams.At(1).node2,
+                           Beams.At(2).node2, NodeLoads.At(0).from, NodeLoads.At(0).to),
+           std::make_tuple(3, 3, 0, 0, 3, 3));
+  QCOMPARE(Nodes.IsRowValid(1), 0);
+  ClickCell(nodes, 1, 2);
+  dialogs.AnswerValue(MsgResult::Ok, "1000002");
+  PressKey(Qt::Key_C, Qt::AltModifier);
+  QCOMPARE(dialogs.Messages(),
+           (std::vector<std::string>{"Zeile überschreiben ?", "Zeile überschreiben ?",
+                                     "Zeile überschreiben ?", "Zeile überschreiben ?",
+                                     "Zeile 1000002 liegt über der größten Zeilennummer 1000000"}));
+}
+
+// A double click on a number, or beside the current cell, is a second
+// click: it places the caret and stores nothing, so node 1 keeps its x of
+// 12.3456 (shown 12.35) and its supports, and a free row stays free.
+// After Escape the next key replaces the value.
+void InputKeyboardTest::doubleClicksAndEscapeStoreOnlyWhatWasTyped() {
+  OpenExampleFrame();
+  TUserGrid *nodes = Form().GetSystemInputForm()->PageGrid("Knotentab");
+  DialogRecorder dialogs;
+  auto doubleClick = [nodes](int column, int row) {
+    ClickCell(nodes, column, row);
+    QTest::mouseDClick(nodes->viewport(), Qt::LeftButton, {},
+                       nodes->CellRect(column, row).center());
+  };
+  ClickCell(nodes, 1, 2);
+  TypeRows({{"12.3456", "3"}});
+  doubleClick(1, 2);
+  PressKey(Qt::Key_Tab);
+  doubleClick(2, 2 + 4);  // node 5: free
+  ClickCell(nodes, 3, 2); // a support choice stays when its row number is double-clicked
+  QTest::mouseDClick(nodes->viewport(), Qt::LeftButton, {}, nodes->CellRect(0, 2).center());
+  ClickCell(nodes, 2, 2);
+  TypeText("7");
+  PressKey(Qt::Key_Escape);
+  TypeText("1");
+  PressKey(Qt::Key_Tab);
+
+  PressKey(Qt::Key_F2);
+  const QList<QByteArray> saved =
+      SectionLines(QString::fromStdString(folder_.File("portal.ssy")), "NODES");
+  QCOMPARE(saved[0], "    1 1.23456000000000e+01 1.00000000000000e+00 1 1 1 0.00000000000000e+00");
+  QCOMPARE(saved.size(), 4);
+  QCOMPARE(dialogs.Messages(), std::vector<std::string>{});
 }
 
 QTEST_MAIN(InputKeyboardTest)

@@ -68,6 +68,14 @@ TEST(InputContainer, RowNumbersBeyondTheLimitRaiseAndLeaveTheTable) {
   EXPECT_EQ(t.Count(), kMaxRows);
   EXPECT_EQ(t.At(0).a, 0);
   EXPECT_EQ(t.ActiveCount(), 1);
+
+  // An insert pushes a free last row out; the last number in use refuses it.
+  t.InsertLine(0);
+  EXPECT_EQ(t.Count(), kMaxRows);
+  t.Use({kMaxRows - 1});
+  EXPECT_THROW(t.InsertLine(0), Exception);
+  EXPECT_EQ(t.Count(), kMaxRows);
+  EXPECT_EQ(t.IsRowValid(0) + t.IsRowValid(1) + t.IsRowValid(kMaxRows - 1), 2);
 }
 
 TEST(InputContainer, SetRowStateRunsDefaultsAndReportsOnlyWithAGrid) {

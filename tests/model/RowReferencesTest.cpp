@@ -157,15 +157,65 @@ TEST_F(RowReferencesTest, DeletedRowsShrinkRangesAndLeaveZeroWhereTheirTargetWen
 }
 
 // A moved row takes the references to it alone along; a range of more rows
-// keeps its ends, and the check names the row it lost.
-TEST_F(RowReferencesTest, MovedRowsTakeTheReferencesToThemAlong) {
-  Nodes.MoveLine(2, 6);
-  EXPECT_EQ(References(),
-            "1-2/1 2-7/2 7-4/1 4-5/2|2 3|2..4 7..7|7..7 4..5|1..3 2..2|3|2..3|3..4|2 1");
-  const std::optional<InputFault> fault = CheckLoads();
-  ASSERT_TRUE(fault);
-  EXPECT_EQ(std::tie(fault->row, fault->message),
-            std::make_tuple(0, std::string("Knoten 3 ist nicht definiert")));
+// keeps its ends, and the check names the row it lost.  Onto a row in use
+// the move replaces that row: what named it alone now names nothing (0),
+// which the check names.  A copy onto a row in use leaves every reference
+// as it was.
+TEST_F(RowReferencesTest, MovedRowsTakeTheirReferencesAlongAndZeroThoseToARowTheyReplace) {
+  struct Case {
+    int from, to;
+    const char *references;
+    std::optional<InputFault> (*check)();
+    int faultRow;
+    const char *message;
+  };
+  const Case cases[] = {
+      {2, 6, "1-2/1 2-7/2 7-4/1 4-5/2|2 3|2..4 7..7|7..7 4..5|1..3 2..2|3|2..3|3..4|2 1",
+       CheckLoads, 0, "Knoten 3 ist nicht definiert"},
+      {1, 2, "1-3/1 3-0/2 0-4/1 4-5/2|2 3|2..4 0..0|0..0 4..5|1..3 2..2|3|2..3|3..4|2 1",
+       CheckSystem, 1, "Der zweite Knoten ist nicht definiert !"},
+  };
+  for (const Case &c : cases) {
+    TearDown();
+    SetUp();
+    Nodes.MoveLine(c.from, c.to);
+    EXPECT_EQ(References(), c.references);
+    const std::optional<InputFault> fault = c.check();
+    ASSERT_TRUE(fault) << c.message;
+    EXPECT_EQ(std::tie(fault->row, fault->message),
+              std::make_tuple(c.faultRow, std::string(c.message)));
+  }
+  TearDown();
+  SetUp();
+  EXPECT_EQ(Nodes.CopyRow(1, 2), 1);
+  EXPECT_EQ(References(), kFrame);
+}
+
+// Alt+Ins and Alt+Del on a free row past the table's last record move the
+// references to the rows there by the same rule as inside it, however far
+// the table's free rows reach (freeing an empty row extends them), and
+// report the change only where references moved.
+TEST_F(RowReferencesTest, RowsPastTheTablesEndMoveTheReferencesAsInsideIt) {
+  for (const bool freedBefore : {false, true}) {
+    TearDown();
+    SetUp();
+    SetRange(Use(BeamLoads, 3), 5, 6).partialEnd = 1.0;
+    Use(PointLoads, 2).beam = 6;
+    ASSERT_EQ(Beams.Count(), 4);
+    if (freedBefore)
+      Beams.SetRowState(5, 0, 0);
+    upcalls.systemChanged = upcalls.loadChanged = 0;
+    Beams.InsertLine(4);
+    EXPECT_EQ(std::make_tuple(BeamLoads.At(2).from, BeamLoads.At(2).to, PointLoads.At(1).beam),
+              std::make_tuple(6, 7, 7));
+    Beams.DeleteLine(4);
+    Beams.DeleteLine(5);
+    EXPECT_EQ(std::make_tuple(BeamLoads.At(2).from, BeamLoads.At(2).to, PointLoads.At(1).beam),
+              std::make_tuple(5, 5, 0));
+    EXPECT_EQ(Beams.ActiveCount(), 4);
+    EXPECT_EQ(upcalls.systemChanged, 0);
+    EXPECT_EQ(upcalls.loadChanged, 6); // the beam and point loads, at each command
+  }
 }
 
 // A row command reports a change of every other table whose references it
