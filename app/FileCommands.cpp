@@ -134,13 +134,6 @@ int TMainForm::OpenFile(FileKind kind, const std::string &name) {
   return 1;
 }
 
-// A text its grid refuses stops a save: it stays in its cell for
-// correction, and the file keeps what it held.
-bool TMainForm::EditsStored(FileKind kind) {
-  TInputForm *form = InputWindow(kind);
-  return form == nullptr || form->CommitEdits();
-}
-
 int TMainForm::Save(FileKind kind) {
   if (!EditsStored(kind))
     return 0;

@@ -21,18 +21,6 @@ template <class Form> Form *NewInputForm(QMdiArea *area) {
   return form;
 }
 
-// A minimised form comes back; a maximised one stays maximised.
-void Activate(TInputForm *form) {
-  form->show();
-  if (auto *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
-    if (frame->isMinimized())
-      frame->showNormal();
-    else
-      frame->show();
-    frame->mdiArea()->setActiveSubWindow(frame);
-  }
-}
-
 } // namespace
 
 TSystemInputForm *TMainForm::GetSystemInputForm() {
@@ -54,25 +42,28 @@ TInputForm *TMainForm::InputWindow(FileKind kind) const {
 }
 
 void TMainForm::System1Click() {
-  Activate(GetSystemInputForm());
+  GetSystemInputForm()->BringToFront();
 }
 
 void TMainForm::Belastung1Click() {
-  Activate(GetLoadInputForm());
+  GetLoadInputForm()->BringToFront();
 }
 
+// The first form that holds a refused text is the one shown.
 bool TMainForm::CommitInputEdits() {
-  bool stored = true;
-  for (FileKind kind : {FileKind::System, FileKind::Load})
-    stored = EditsStored(kind) && stored;
-  return stored;
+  return EditsStored(FileKind::System) && EditsStored(FileKind::Load);
+}
+
+bool TMainForm::EditsStored(FileKind kind) {
+  TInputForm *form = InputWindow(kind);
+  return form == nullptr || form->EditsStored();
 }
 
 void TMainForm::ShowInputFault(const InputFault &fault) {
   TInputForm *form = fault.form == InputForm::System
                          ? static_cast<TInputForm *>(GetSystemInputForm())
                          : static_cast<TInputForm *>(GetLoadInputForm());
-  Activate(form);
+  form->BringToFront();
   form->ShowFault(fault);
   MessageBox(fault.message, "Eingabefehler", MsgButtons::Ok, MsgIcon::Warning);
 }

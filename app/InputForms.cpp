@@ -13,9 +13,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,26 +70,21 @@ TInputForm::TInputForm(const FormLayout &layout, QWidget *parent)
   setWindowTitle(QString::fromUtf8(layout.caption));
   setProperty("HelpContext", layout.helpContext);
   setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::ClickFocus);
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   CreateToolBar();
   column->addWidget(ToolBar1);
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName("PageControl1");
-  PageControl1->setTabPosition(QTabWidget::South);
-  // One row of tabs: those that do not fit are reached by its arrows.
-  PageControl1->setUsesScrollButtons(true);
-  PageControl1->setElideMode(Qt::ElideNone);
   // The keyboard belongs to the grids: the tabs take no focus (Ctrl+PgDn and
-  // Ctrl+PgUp change pages).
-  PageControl1->setFocusPolicy(Qt::NoFocus);
-  PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+  // Ctrl+PgUp change pages too), and a refused text keeps its page.
+  PageControl1 = new TPageControl(this);
+  PageControl1->setObjectName("PageControl1");
+  PageControl1->SetLeaveCheck([this] { return EditsStored(); });
   column->addWidget(PageControl1, 1);
   for (const PageLayout &page : layout.pages)
     CreatePage(page);
-  PageControl1->setCurrentIndex(0);
-  connect(PageControl1, &QTabWidget::currentChanged, this, &TInputForm::FocusPageGrid);
+  connect(PageControl1, &TPageControl::currentChanged, this, &TInputForm::FocusPageGrid);
   CreatePageKeys();
   resize(kFormWidth, kFormHeight);
   FormCreate();
@@ -203,17 +198,55 @@ TUserGrid *TInputForm::PageGrid(const char *pageName) const {
   return nullptr;
 }
 
+// The form passes the focus on to that grid, so that a click on a part of
+// the form that takes no focus (tool bar, tabs) leaves the keyboard there
+// instead of giving it to the window's frame.
 void TInputForm::FocusPageGrid() {
   const int page = PageControl1->currentIndex();
-  if (page >= 0 && page < static_cast<int>(Grids.size()))
-    Grids[page]->setFocus(Qt::OtherFocusReason);
+  if (page < 0 || page >= static_cast<int>(Grids.size()))
+    return;
+  setFocusProxy(Grids[page]);
+  Grids[page]->setFocus(Qt::OtherFocusReason);
 }
 
 void TInputForm::ShowNextPage(int step) {
-  const int page = PageControl1->currentIndex() + step;
-  if (page < 0 || page >= PageControl1->count() || !CommitEdits())
+  PageControl1->ChangePage(PageControl1->currentIndex() + step);
+}
+
+bool TInputForm::EditsStored() {
+  if (CommitEdits())
+    return true;
+  BringToFront();
+  ShowRefusedEdit();
+  return false;
+}
+
+void TInputForm::BringToFront() {
+  show();
+  if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+    if (frame->isMinimized())
+      frame->showNormal();
+    else
+      frame->show();
+    frame->mdiArea()->setActiveSubWindow(frame);
+  }
+  FocusPageGrid();
+}
+
+// A refused text keeps its grid's current cell and edit buffer (it can
+// neither be stored nor left), so showing its page and giving the grid the
+// keyboard opens it as typed; a grid scrolled away comes back to it.
+void TInputForm::ShowRefusedEdit() {
+  for (std::size_t i = 0; i < Grids.size(); ++i) {
+    TUserGrid *grid = Grids[i];
+    if (grid->ERow < 0 || grid->EChanged == 0)
+      continue;
+    PageControl1->setCurrentIndex(static_cast<int>(i));
+    if (grid->CellRect(grid->ECol, grid->ERow).isEmpty())
+      grid->verticalScrollBar()->setValue(grid->ERow - grid->FixedRows());
+    grid->setFocus(Qt::OtherFocusReason);
     return;
-  PageControl1->setCurrentIndex(page);
+  }
 }
 
 // The grid brings its page to the front and clamps the column to its own.

@@ -7,13 +7,13 @@
 // again.  The frame's model-change messages pass a form by: its grids
 // repaint from their tables.
 #include "app/InputFormLayouts.h"
+#include "platform/PageControl.h"
 
 #include <QStyle>
 #include <QWidget>
 #include <string>
 #include <vector>
 
-class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TUserGrid;
@@ -29,6 +29,13 @@ public:
   // Stores what is typed but not yet stored in any grid of the form; false
   // when a grid refused its text, which then stays there for correction.
   bool CommitEdits();
+  // The same for a command that waits for the text: when a grid refuses
+  // it, the form comes to the front with that grid's page shown and the
+  // keyboard on the refused text, caret and all, before the answer false.
+  bool EditsStored();
+  // Shows the form's window in front, a minimised one restored and a
+  // maximised one left maximised; its grid takes the keyboard.
+  void BringToFront();
   // Brings the faulty page to the front and puts its grid's cursor on the
   // fault's row and column (a column beyond the grid: its last column).
   // A page the form does not have changes nothing.
@@ -37,12 +44,12 @@ public:
   TUserGrid *PageGrid(const char *pageName) const;
   // Gives the keyboard to the grid of the page in front.
   void FocusPageGrid();
-  // Stores the pending edit and shows the page step pages on (Ctrl+PgDn 1,
-  // Ctrl+PgUp -1); beyond the first or last page, or when the edit is
-  // refused, nothing changes.
+  // Stores the pending edits and shows the page step pages on (Ctrl+PgDn 1,
+  // Ctrl+PgUp -1); beyond the first or last page, or when an edit is
+  // refused, the page stays.  A tab click changes pages the same way.
   void ShowNextPage(int step);
 
-  QTabWidget *PageControl1;
+  TPageControl *PageControl1;
   QToolBar *ToolBar1;
   QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5;
   std::vector<TUserGrid *> Grids; // in page order
@@ -65,6 +72,7 @@ private:
   void CreatePageKeys();
   void FormCreate();
   void FormClose();
+  void ShowRefusedEdit();
 
   const FormLayout &Layout;
 };

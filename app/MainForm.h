@@ -75,8 +75,8 @@ public:
   // The input forms (InputCommands.cpp): made and shown on first request,
   // null again once closed.  CommitInputEdits stores what is typed but not
   // yet stored in their grids, false when a grid refused its text (which
-  // stays for correction); ShowInputFault shows a check's fault at its
-  // cell, then its message.
+  // stays for correction, its form in front with the keyboard on it);
+  // ShowInputFault shows a check's fault at its cell, then its message.
   TSystemInputForm *GetSystemInputForm();
   TLoadInputForm *GetLoadInputForm();
   bool CommitInputEdits();
@@ -189,7 +189,9 @@ private:
   int Save(FileKind kind);
   int SaveAs(FileKind kind);
   std::optional<std::string> ChooseSaveName(FileKind kind);
-  // Stores what the kind's input form holds; false when a grid refused it.
+  // Stores what the kind's input form holds; false when a grid refused it
+  // (a save, a new file or the close then stops, and the form shows the
+  // refused text in its cell, InputForms.h).
   bool EditsStored(FileKind kind);
   int Write(FileKind kind, const std::string &name);
   void SetName(FileKind kind, const std::string &name);

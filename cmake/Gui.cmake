@@ -87,6 +87,7 @@ endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/dialog_screenshots.cpp)
   add_executable(dialog_screenshots ${CMAKE_SOURCE_DIR}/tools/dialog_screenshots.cpp)
   target_link_libraries(dialog_screenshots PRIVATE kelmor_gui Qt6::Test)
+  target_compile_definitions(dialog_screenshots PRIVATE KELMOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
 
 # The banded replay is compared with the one-thread replay on a generated

@@ -1,5 +1,6 @@
-// Takes pictures of the settings and option dialogs and of the help window
-// for the documentation: each window is shown as a user meets it and saved
+// Takes pictures of the settings and option dialogs, of the help window and
+// of the input forms for the documentation: each window is shown as a user
+// meets it and saved
 // as a PNG file into the folder named by the first argument.  Run it on a
 // real display or on Xvfb, so that fonts and styles are the desktop's:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/dialog_screenshots docs
@@ -60,6 +61,19 @@ bool SaveHelpWindow(TMainForm &form, const QString &folder) {
   return saved;
 }
 
+// The frame window on the example frame, with one input form at its default
+// size in front (the form has followed the width of its columns).
+bool SaveInputForms(TMainForm &frame, const QString &folder) {
+  const QString examples = QStringLiteral(KELMOR_SOURCE_DIR "/examples/");
+  frame.resize(900, 560);
+  frame.OpenSystemFile((examples + "portal.ssy").toStdString());
+  frame.OpenLoadFile((examples + "portal.sla").toStdString());
+  frame.GetSystemInputForm();
+  const bool saved = Save(frame, folder, "input-form.png");
+  frame.GetLoadInputForm();
+  return Save(frame, folder, "input-form-belastung.png") && saved;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -81,5 +95,6 @@ int main(int argc, char **argv) {
   saved &= Save(forms.druckerForm, folder, "editor-und-seitenraender.png");
   saved &= Save(forms.aboutBox, folder, "info.png");
   saved &= SaveHelpWindow(forms.mainForm, folder);
+  saved &= SaveInputForms(forms.mainForm, folder);
   return saved ? 0 : 1;
 }

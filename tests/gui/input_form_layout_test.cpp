@@ -10,9 +10,10 @@
 #include "grid/UserList.h"
 #include "model/LoadLists.h"
 #include "model/SystemTables.h"
+#include "platform/PageTabBar.h"
 #include "tests/support/FormsSession.h"
 
-#include <QTabWidget>
+#include <QLayout>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -210,7 +211,8 @@ QList<int> Widths(TUserGrid *grid, const QList<int> &declared) {
 
 void CompareForm(TInputForm &form, const QList<ExpectedPage> &pages) {
   QCOMPARE(form.PageControl1->count(), pages.size());
-  QCOMPARE(form.PageControl1->tabPosition(), QTabWidget::South);
+  // Tabs at the bottom: the tab bar follows the pages in the control's column.
+  QCOMPARE(form.PageControl1->layout()->indexOf(form.PageControl1->tabBar()), 1);
   for (int i = 0; i < pages.size(); ++i) {
     const ExpectedPage &expected = pages[i];
     QWidget *page = form.PageControl1->widget(i);
