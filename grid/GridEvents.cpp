@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <cstring>
 
 namespace {
@@ -61,11 +60,7 @@ bool IsGridShortcut(const QKeyEvent *event) {
 // Brings the pages that hold widget to the front.
 void ShowPages(QWidget *widget) {
   for (QWidget *page = widget; page != nullptr; page = page->parentWidget()) {
-    QWidget *stack = page->parentWidget();
-    if (auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr);
-        tabs != nullptr && tabs->indexOf(page) >= 0)
-      tabs->setCurrentWidget(page);
-    else if (auto *pages = qobject_cast<QStackedWidget *>(stack))
+    if (auto *pages = qobject_cast<QStackedWidget *>(page->parentWidget()))
       pages->setCurrentWidget(page);
   }
 }

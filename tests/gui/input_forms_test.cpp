@@ -19,7 +19,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 #include <optional>
