@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -72,34 +73,51 @@ std::int64_t Now() {
       .count();
 }
 
-// Where a new window of size opens in area: in the middle, or one title bar
-// further down and right than a window already there, and so on, so that
-// windows opened one after another do not hide each other.  When that would
-// leave the area, the steps start again at its top left corner and then go
-// on past its edges rather than back onto a window already there.  Each
-// step goes further from the last, so a free place is always found.
+// The height of the title bar the child's frame draws.
+int TitleBarHeight(const QMdiSubWindow *child) {
+  QStyleOptionTitleBar option;
+  option.initFrom(child);
+  option.titleBarFlags = child->windowFlags();
+  return std::max(child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child), 1);
+}
+
+// How many title bars of the other shown windows of area a window at rect
+// would cover.
+int CoveredTitles(const QMdiArea *area, const QMdiSubWindow *child, const QRect &rect,
+                  int titleHeight) {
+  const QList<QMdiSubWindow *> others = area->subWindowList();
+  return static_cast<int>(
+      std::count_if(others.begin(), others.end(), [&](const QMdiSubWindow *other) {
+        return other != child && other->isVisible() &&
+               rect.intersects(QRect(other->x(), other->y(), other->width(), titleHeight));
+      }));
+}
+
+// Where a new window of size opens in area: in the middle, or else one title
+// bar further down (and right, while its right edge stays in the area) than
+// there, and so on, at the first place that covers no other window's title
+// bar, so that every window's title and buttons stay in sight.  When such
+// places run out before their title bars leave the area, the same steps from
+// its top left corner; failing those too, the place of them all that covers
+// the fewest title bars.
 QPoint OpeningPlace(const QMdiArea *area, const QMdiSubWindow *child, QSize size) {
   const QSize room = area->viewport()->size();
-  const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
-  const QList<QMdiSubWindow *> others = area->subWindowList();
-  const auto taken = [&](QPoint place) {
-    return std::any_of(others.begin(), others.end(), [&](const QMdiSubWindow *other) {
-      return other != child && other->pos() == place;
-    });
-  };
-  QPoint place(std::max(0, (room.width() - size.width()) / 2),
-               std::max(0, (room.height() - size.height()) / 2));
-  bool restarted = false;
-  while (taken(place)) {
-    place += QPoint(std::max(step, 1), std::max(step, 1));
-    const bool leaves =
-        place.x() + size.width() > room.width() || place.y() + size.height() > room.height();
-    if (leaves && !restarted) {
-      place = QPoint(0, 0);
-      restarted = true;
+  const int step = TitleBarHeight(child);
+  const int right = std::max(0, room.width() - size.width());
+  const QPoint middle(right / 2, std::max(0, (room.height() - size.height()) / 2));
+  QPoint best = middle;
+  int fewest = CoveredTitles(area, child, QRect(middle, size), step);
+  for (const QPoint start : {middle, QPoint(0, 0)}) {
+    for (QPoint place = start; fewest > 0 && place.y() + step <= room.height();
+         place = QPoint(std::min(place.x() + step, right), place.y() + step)) {
+      const int covered = CoveredTitles(area, child, QRect(place, size), step);
+      if (covered < fewest) {
+        best = place;
+        fewest = covered;
+      }
     }
   }
-  return place;
+  return best;
 }
 
 // A double click into a spin edit's text sets a value.

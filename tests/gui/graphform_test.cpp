@@ -133,6 +133,7 @@ private slots:
   void pictureAndPrintoutShowWhatTheWindowShows();
   void windowsOpenOffsetAndCascadeWithTheirDrawings();
   void resizeShowsASlowPictureScaledUntilItsReplay();
+  void windowsKeepEveryTitleInSightAndCascadeIntoTheFrame();
   void init();
   void cleanup();
 
@@ -599,6 +600,34 @@ void GraphFormTest::windowsOpenOffsetAndCascadeWithTheirDrawings() {
     QCOMPARE(windows[i]->parentWidget()->size(), QSize(766, 496));
     QTRY_VERIFY(windows[i]->PaintBox1->height() >= designed[i] / 2);
   }
+}
+
+// In the frame of the first start, smaller than two windows side by side:
+// no new window covers the title bar of one opened before, its own stays in
+// the area, and "Überlappend" fits every window into the area.
+void GraphFormTest::windowsKeepEveryTitleInSightAndCascadeIntoTheFrame() {
+  TMainForm &form = Form();
+  form.show();
+  OpenExample();
+  const QRect area(QPoint(0, 0), form.MdiArea->viewport()->size());
+  std::vector<QWidget *> frames;
+  for (int i = 0; i < 4; ++i) {
+    TGraphForm *graph = form.NewGraphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    frames.push_back(graph->parentWidget());
+    const int title = graph->y(); // the frame's title bar lies above the form
+    QVERIFY(title > 0);
+    const auto titleBar = [title](const QWidget *frame) {
+      return QRect(frame->pos(), QSize(frame->width(), title));
+    };
+    QVERIFY(area.contains(titleBar(frames.back())));
+    for (std::size_t earlier = 0; earlier + 1 < frames.size(); ++earlier)
+      QVERIFY2(!frames.back()->geometry().intersects(titleBar(frames[earlier])),
+               qPrintable(QString("window %1 covers the title of window %2").arg(i).arg(earlier)));
+  }
+  form.WindowCascadeItem->trigger();
+  for (const QWidget *frame : frames)
+    QVERIFY(area.contains(frame->geometry()));
 }
 
 QTEST_MAIN(GraphFormTest)
