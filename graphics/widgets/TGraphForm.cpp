@@ -165,6 +165,9 @@ protected:
     Guarded([&] { Form.PaintBox1MouseUp(event); });
   }
   void resizeEvent(QResizeEvent *) override { Form.PaintBox1Resize(); }
+  void hideEvent(QHideEvent *) override {
+    Guarded([&] { Form.PaintBox1Hidden(); });
+  }
   // The press of the second click still counts as a press; only a double
   // click of the left button zooms in.
   void mouseDoubleClickEvent(QMouseEvent *event) override {
@@ -192,6 +195,7 @@ TGraphForm::TGraphForm(QMdiArea *area, int tab) {
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->resize(kWindowWidth, kWindowHeight);
   child->move(OpeningPlace(area, child, child->size()));
+  child->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget *old, QWidget *now) { FocusChanged(old, now); });
   Window = std::make_unique<GraphWindow>(static_cast<GraphWindowView *>(this));
@@ -411,6 +415,17 @@ bool TGraphForm::event(QEvent *event) {
   return QWidget::event(event);
 }
 
+// The release of the frame's mouse button ends a resize of the window (or a
+// move): a picture that the resize left behind is replayed at once.
+bool TGraphForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == parentWidget() && event->type() == QEvent::MouseButtonRelease && !Pan.Panning())
+    Guarded([this] {
+      Pan.End();
+      ScheduleReplay();
+    });
+  return QWidget::eventFilter(watched, event);
+}
+
 // The main window sends these synchronously; lParam points to its counter
 // (UM_COUNTPRINT) or to the tile record (UM_PRINTTILE), and a message
 // without one is ignored.
@@ -532,12 +547,23 @@ void TGraphForm::PaintBox1DblClick() {
 }
 
 // A picture that replays within a frame is replayed at the new size at
-// once; a slower one is shown scaled until its replay is due.
+// once; a slower one is shown scaled until its replay is due, a frame after
+// the resize's last step at the latest.
 void TGraphForm::PaintBox1Resize() {
-  if (Pan.Resized())
+  if (Pan.Resized(Now()))
     PictureStale = true;
   else
     ScheduleReplay();
+}
+
+// A window minimised or hidden during a pan has lost the mouse, and the
+// release never comes: the pan ends where the mouse was last, so that the
+// window shows the exact picture when it is shown again.
+void TGraphForm::PaintBox1Hidden() {
+  if (Window->MouseMode != kMousePanning)
+    return;
+  Window->MouseUp(PaintBox1->width(), PaintBox1->height());
+  PanEnded();
 }
 
 // A zoom window is used once: no mode button stays down.

@@ -76,6 +76,7 @@ public slots:
 
 protected:
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   friend class TPaintBox;
@@ -106,6 +107,7 @@ private:
   void PaintBox1MouseUp(class QMouseEvent *event);
   void PaintBox1DblClick();
   void PaintBox1Resize();
+  void PaintBox1Hidden();
   void ZoomFinished();
   // The view the paint box shows now.
   TViewTransform CurrentView() const;

@@ -134,6 +134,7 @@ private slots:
   void windowsOpenOffsetAndCascadeWithTheirDrawings();
   void resizeShowsASlowPictureScaledUntilItsReplay();
   void windowsKeepEveryTitleInSightAndCascadeIntoTheFrame();
+  void theExactPictureFollowsTheEndOfEachGesture();
   void init();
   void cleanup();
 
@@ -628,6 +629,36 @@ void GraphFormTest::windowsKeepEveryTitleInSightAndCascadeIntoTheFrame() {
   form.WindowCascadeItem->trigger();
   for (const QWidget *frame : frames)
     QVERIFY(area.contains(frame->geometry()));
+}
+
+// A slow picture, never replayed by the rest rule: the resize's last step,
+// the release of the frame's button, and a minimise during a pan each end
+// the gesture, and the exact picture follows.
+void GraphFormTest::theExactPictureFollowsTheEndOfEachGesture() {
+  TGraphForm *graph = ShownExampleWindow();
+  QVERIFY(graph);
+  QWidget *box = graph->PaintBox1;
+  auto *frame = qobject_cast<QMdiSubWindow *>(graph->parentWidget());
+  graph->Pan.AtOnce = -1;
+  graph->Pan.ReplayInterval = 1000000;
+  for (int step = 0; step < 3; ++step)
+    frame->resize(frame->size() + QSize(20, 10));
+  QVERIFY(Shown(box) != Replayed(*graph));
+  QTRY_COMPARE_WITH_TIMEOUT(Shown(box), Replayed(*graph), 1000);
+
+  graph->Pan.Settle = 1000000;
+  frame->resize(frame->size() - QSize(40, 20));
+  QTest::qWait(50);
+  QVERIFY(Shown(box) != Replayed(*graph));
+  QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(frame->width() - 2, frame->height() - 2));
+  QTRY_COMPARE_WITH_TIMEOUT(Shown(box), Replayed(*graph), 1000);
+
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(200, 150));
+  MoveWithLeftButton(box, QPoint(220, 160));
+  Form().WindowMinimizeItem->trigger();
+  QVERIFY(frame->isMinimized() && !graph->Pan.Panning());
+  frame->showNormal();
+  QTRY_COMPARE_WITH_TIMEOUT(Shown(box), Replayed(*graph), 1000);
 }
 
 QTEST_MAIN(GraphFormTest)
