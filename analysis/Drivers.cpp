@@ -68,7 +68,8 @@ int NextIteration(SolutionsCont &context) {
   if (!context.IterationOpen)
     return kFailed;
   if (SolveStep(context, kSecondOrder) == kFailed) {
-    context.ResultsPresent = 0;
+    WithdrawResults(context);
+    Upcalls().NotifyChildren(); // the windows drop the diagrams of the last iteration
     return kFailed;
   }
   PublishResults(context);

@@ -40,12 +40,16 @@ std::int32_t SolutionsCont::AddElement(std::int32_t node0, std::int32_t node1, s
   return Elements.Count() - 1;
 }
 
+void WithdrawResults(SolutionsCont &context) {
+  context.ResultsPresent = 0;
+  Upcalls().SetResultCaption("");
+}
+
 void ResetAnalysis(SolutionsCont &context) {
   context.Elements.Clear();
   context.NodeEntries.Clear();
   context.Constraints.Clear();
-  context.ResultsPresent = 0;
-  Upcalls().SetResultCaption("");
+  WithdrawResults(context);
   context.IterationCount = 0;
   context.LoadFactor = 1.0;
   context.IterationOpen = 0;

@@ -89,6 +89,10 @@ public:
 
 extern SolutionsCont Solutions;
 
+// No results from now on: the results-present flag 0 and the result caption
+// empty, so that the caption never names results that do not exist.
+void WithdrawResults(SolutionsCont &context);
+
 // Returns the context to empty: no model, no results, empty result caption,
 // iteration count 0, load factor 1, no open iteration, and no run-time links
 // left in the input rows.  Analysis flags, Hidden, TensionOption, the

@@ -123,20 +123,24 @@ ResizeFigures ScriptedResize(QMdiSubWindow &frame, TGraphForm &form, int steps, 
   const QSize start = frame.size();
   const double period = 1000.0 / perSecond;
   std::vector<double> times;
+  PaintWatch watch(box);
+  Clock::time_point lastStep = Clock::now();
   for (int k = 1; k <= steps; ++k) {
     const Clock::time_point due =
         Clock::now() + std::chrono::microseconds(std::lround(period * 1000));
-    PaintWatch watch(box);
+    const std::size_t painted = watch.Ends.size();
     const int out = std::min(k, steps - k);
-    const Clock::time_point begin = Clock::now();
+    lastStep = Clock::now();
     frame.resize(start + QSize(out * step, out * step));
-    const Clock::time_point limit = begin + std::chrono::seconds(20);
-    while (watch.Ends.empty() && Clock::now() < limit)
+    const Clock::time_point limit = lastStep + std::chrono::seconds(20);
+    while (watch.Ends.size() == painted && Clock::now() < limit)
       RunUntil(Clock::now() + std::chrono::milliseconds(1));
-    times.push_back(Milliseconds(begin, watch.Ends.empty() ? limit : watch.Ends.front()));
+    times.push_back(
+        Milliseconds(lastStep, watch.Ends.size() == painted ? limit : watch.Ends[painted]));
     RunUntil(due);
   }
-  Settle(PaintWatch(box), Clock::now(), 4000, 30000);
+  const Clock::time_point settled = Settle(watch, lastStep, 4000, 30000);
   std::sort(times.begin(), times.end());
-  return {times[times.size() / 2], times.back()};
+  return {times[times.size() / 2], times.back(), Milliseconds(lastStep, settled),
+          static_cast<double>(form.Pan.ReplayTime())};
 }

@@ -24,6 +24,9 @@ DragFigures ScriptedDrag(TGraphForm &form, int steps, double perSecond, int step
 struct ResizeFigures {
   double median = 0.0;  // ms from a size step to its picture
   double slowest = 0.0; // ms
+  double settled = 0.0; // ms from the last step to the last picture (the
+                        // exact one, after which none came for 4 s)
+  double replay = 0.0;  // ms the replay of that picture took
 };
 
 // The window's frame resized by step pixels in width and height, steps

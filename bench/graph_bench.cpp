@@ -7,7 +7,7 @@
 // are medians of 10 runs.  Then the pan and the resize as a user feels them
 // in a maximised graph window of the frame window (bench/ScriptedGestures.h):
 // a drag of 200 steps at 60 a second and a resize of 60 steps, labels off
-// and on.
+// and on, with the time from the resize's last step to the exact picture.
 // Usage: graph_bench [storeys [bays]]   (default 100 x 100)
 #include "analysis/Drivers.h"
 #include "analysis/Solutions.h"
@@ -215,9 +215,11 @@ void Felt(TMainForm &frame) {
     const ResizeFigures resize =
         ScriptedResize(*child, *graph, kResizeSteps, kStepsPerSecond, kResizeStep);
     std::printf("resize of %d steps of %d pixels at %.0f a second, labels %s: a step shows in "
-                "%.1f ms (median), %.1f ms at most\n",
+                "%.1f ms (median), %.1f ms at most; the exact picture %.0f ms after the last "
+                "step, its replay %.0f ms (%.1f replay times)\n",
                 kResizeSteps, kResizeStep, kStepsPerSecond, labels ? "on" : "off", resize.median,
-                resize.slowest);
+                resize.slowest, resize.settled, resize.replay,
+                resize.settled / std::max(resize.replay, 1.0));
   }
   child->close();
 }

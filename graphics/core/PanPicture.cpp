@@ -14,10 +14,12 @@ void PanPicture::End() {
   Released = Begun != Moves;
 }
 
-bool PanPicture::Resized() {
+bool PanPicture::Resized(std::int64_t now) {
   if (Took <= AtOnce)
     return true;
   Moved();
+  Resizing = true;
+  ResizedAt = now;
   return false;
 }
 
@@ -25,6 +27,7 @@ void PanPicture::ReplayBegun(std::int64_t now) {
   Begun = Moves;
   BeganAt = now;
   Released = false;
+  Resizing = false;
 }
 
 void PanPicture::ReplayEnded(std::int64_t now) {
@@ -38,6 +41,8 @@ std::int64_t PanPicture::UntilReplay(std::int64_t now) const {
     return -1;
   if (Released)
     return 0;
-  const std::int64_t due = EndedAt + std::max(ReplayInterval, 2 * Took);
+  std::int64_t due = EndedAt + std::max(ReplayInterval, 2 * Took);
+  if (Resizing)
+    due = std::min(due, ResizedAt + Settle);
   return std::max<std::int64_t>(due - now, 0);
 }

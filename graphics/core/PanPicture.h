@@ -13,8 +13,11 @@
 //    twice as long as that replay took, so that the replays of a long drag
 //    take at most a third of its time, however large the drawing.
 // A resize step after a replay that took no longer than AtOnce (one frame)
-// is replayed at once instead: a picture that fast needs no stand-in.  The
-// view box itself follows every move (GraphWindow::MouseMove), so the last
+// is replayed at once instead: a picture that fast needs no stand-in.  A
+// resize has no release of its own that reaches the window: its last step,
+// the one no further step follows within Settle (one frame), counts as the
+// release, and so does the release of the frame's mouse button.  The view
+// box itself follows every move (GraphWindow::MouseMove), so the last
 // replay shows the picture a replay per move would give.
 //
 // A replay shows the view as it was when the replay began; the moves that
@@ -33,13 +36,15 @@ public:
   // The view moved on from the picture: a pan step, or a change of the
   // view while the pan goes on.
   void Moved() { ++Moves; }
-  // The button was released: the pan ends, and a replay is due at once
-  // when no replay has begun since the view's last move.
+  // The button was released, the pan's or the one that resized the
+  // window: the gesture ends, and a replay is due at once when no replay
+  // has begun since the view's last move.
   void End();
-  // The paint box changed its size.  True when the picture is to be
+  // The paint box changed its size at now.  True when the picture is to be
   // replayed at once (the last replay took at most AtOnce); otherwise the
-  // view counts as moved on and the picture is shown scaled.
-  bool Resized();
+  // view counts as moved on, the picture is shown scaled, and its replay is
+  // due at the latest Settle after this step.
+  bool Resized(std::int64_t now);
 
   // A replay of the view as it is now began at now.
   void ReplayBegun(std::int64_t now);
@@ -53,16 +58,22 @@ public:
   // -1 when none is due (the picture shows the present view).
   std::int64_t UntilReplay(std::int64_t now) const;
 
+  // How long the last replay took.
+  std::int64_t ReplayTime() const { return Took; }
+
   std::int64_t ReplayInterval = kReplayInterval;
   std::int64_t AtOnce = kFrame;
+  std::int64_t Settle = kFrame;
 
 private:
   bool Active = false;
-  bool Released = false;    // the pan ended before a replay of its last move
-  std::uint64_t Moves = 0;  // moves of the view so far
-  std::uint64_t Begun = 0;  // the moves when the last replay began
-  std::uint64_t Shown = 0;  // the moves when the picture shown was begun
-  std::int64_t BeganAt = 0; // when the last replay began
-  std::int64_t EndedAt = 0; // when the last replay ended
-  std::int64_t Took = 0;    // how long the last replay took
+  bool Released = false;      // the pan ended before a replay of its last move
+  bool Resizing = false;      // a resize step came after the last replay began
+  std::int64_t ResizedAt = 0; // when the last resize step came
+  std::uint64_t Moves = 0;    // moves of the view so far
+  std::uint64_t Begun = 0;    // the moves when the last replay began
+  std::uint64_t Shown = 0;    // the moves when the picture shown was begun
+  std::int64_t BeganAt = 0;   // when the last replay began
+  std::int64_t EndedAt = 0;   // when the last replay ended
+  std::int64_t Took = 0;      // how long the last replay took
 };

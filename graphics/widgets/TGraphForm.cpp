@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -72,34 +73,51 @@ std::int64_t Now() {
       .count();
 }
 
-// Where a new window of size opens in area: in the middle, or one title bar
-// further down and right than a window already there, and so on, so that
-// windows opened one after another do not hide each other.  When that would
-// leave the area, the steps start again at its top left corner and then go
-// on past its edges rather than back onto a window already there.  Each
-// step goes further from the last, so a free place is always found.
+// The height of the title bar the child's frame draws.
+int TitleBarHeight(const QMdiSubWindow *child) {
+  QStyleOptionTitleBar option;
+  option.initFrom(child);
+  option.titleBarFlags = child->windowFlags();
+  return std::max(child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child), 1);
+}
+
+// How many title bars of the other shown windows of area a window at rect
+// would cover.
+int CoveredTitles(const QMdiArea *area, const QMdiSubWindow *child, const QRect &rect,
+                  int titleHeight) {
+  const QList<QMdiSubWindow *> others = area->subWindowList();
+  return static_cast<int>(
+      std::count_if(others.begin(), others.end(), [&](const QMdiSubWindow *other) {
+        return other != child && other->isVisible() &&
+               rect.intersects(QRect(other->x(), other->y(), other->width(), titleHeight));
+      }));
+}
+
+// Where a new window of size opens in area: in the middle, or else one title
+// bar further down (and right, while its right edge stays in the area) than
+// there, and so on, at the first place that covers no other window's title
+// bar, so that every window's title and buttons stay in sight.  When such
+// places run out before their title bars leave the area, the same steps from
+// its top left corner; failing those too, the place of them all that covers
+// the fewest title bars.
 QPoint OpeningPlace(const QMdiArea *area, const QMdiSubWindow *child, QSize size) {
   const QSize room = area->viewport()->size();
-  const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
-  const QList<QMdiSubWindow *> others = area->subWindowList();
-  const auto taken = [&](QPoint place) {
-    return std::any_of(others.begin(), others.end(), [&](const QMdiSubWindow *other) {
-      return other != child && other->pos() == place;
-    });
-  };
-  QPoint place(std::max(0, (room.width() - size.width()) / 2),
-               std::max(0, (room.height() - size.height()) / 2));
-  bool restarted = false;
-  while (taken(place)) {
-    place += QPoint(std::max(step, 1), std::max(step, 1));
-    const bool leaves =
-        place.x() + size.width() > room.width() || place.y() + size.height() > room.height();
-    if (leaves && !restarted) {
-      place = QPoint(0, 0);
-      restarted = true;
+  const int step = TitleBarHeight(child);
+  const int right = std::max(0, room.width() - size.width());
+  const QPoint middle(right / 2, std::max(0, (room.height() - size.height()) / 2));
+  QPoint best = middle;
+  int fewest = CoveredTitles(area, child, QRect(middle, size), step);
+  for (const QPoint start : {middle, QPoint(0, 0)}) {
+    for (QPoint place = start; fewest > 0 && place.y() + step <= room.height();
+         place = QPoint(std::min(place.x() + step, right), place.y() + step)) {
+      const int covered = CoveredTitles(area, child, QRect(place, size), step);
+      if (covered < fewest) {
+        best = place;
+        fewest = covered;
+      }
     }
   }
-  return place;
+  return best;
 }
 
 // A double click into a spin edit's text sets a value.
@@ -147,6 +165,9 @@ protected:
     Guarded([&] { Form.PaintBox1MouseUp(event); });
   }
   void resizeEvent(QResizeEvent *) override { Form.PaintBox1Resize(); }
+  void hideEvent(QHideEvent *) override {
+    Guarded([&] { Form.PaintBox1Hidden(); });
+  }
   // The press of the second click still counts as a press; only a double
   // click of the left button zooms in.
   void mouseDoubleClickEvent(QMouseEvent *event) override {
@@ -174,6 +195,7 @@ TGraphForm::TGraphForm(QMdiArea *area, int tab) {
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->resize(kWindowWidth, kWindowHeight);
   child->move(OpeningPlace(area, child, child->size()));
+  child->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget *old, QWidget *now) { FocusChanged(old, now); });
   Window = std::make_unique<GraphWindow>(static_cast<GraphWindowView *>(this));
@@ -393,6 +415,17 @@ bool TGraphForm::event(QEvent *event) {
   return QWidget::event(event);
 }
 
+// The release of the frame's mouse button ends a resize of the window (or a
+// move): a picture that the resize left behind is replayed at once.
+bool TGraphForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == parentWidget() && event->type() == QEvent::MouseButtonRelease && !Pan.Panning())
+    Guarded([this] {
+      Pan.End();
+      ScheduleReplay();
+    });
+  return QWidget::eventFilter(watched, event);
+}
+
 // The main window sends these synchronously; lParam points to its counter
 // (UM_COUNTPRINT) or to the tile record (UM_PRINTTILE), and a message
 // without one is ignored.
@@ -514,12 +547,23 @@ void TGraphForm::PaintBox1DblClick() {
 }
 
 // A picture that replays within a frame is replayed at the new size at
-// once; a slower one is shown scaled until its replay is due.
+// once; a slower one is shown scaled until its replay is due, a frame after
+// the resize's last step at the latest.
 void TGraphForm::PaintBox1Resize() {
-  if (Pan.Resized())
+  if (Pan.Resized(Now()))
     PictureStale = true;
   else
     ScheduleReplay();
+}
+
+// A window minimised or hidden during a pan has lost the mouse, and the
+// release never comes: the pan ends where the mouse was last, so that the
+// window shows the exact picture when it is shown again.
+void TGraphForm::PaintBox1Hidden() {
+  if (Window->MouseMode != kMousePanning)
+    return;
+  Window->MouseUp(PaintBox1->width(), PaintBox1->height());
+  PanEnded();
 }
 
 // A zoom window is used once: no mode button stays down.

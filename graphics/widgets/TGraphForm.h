@@ -25,9 +25,9 @@ class TGraphForm : public QWidget, private GraphWindowView {
 
 public:
   // Builds the window, adds it to area as a child of 766 x 496 pixels in
-  // the middle of the area (offset from windows already there) and shows
-  // it, on tab of the current analysis kind (the first one when there is no
-  // such tab) with its view fitted to that tab's drawing.
+  // the middle of the area (lower, where it would cover the title bar of a
+  // window already there) and shows it, on tab of the current analysis kind (the first one when
+  // there is no such tab) with its view fitted to that tab's drawing.
   explicit TGraphForm(QMdiArea *area, int tab = 0);
   ~TGraphForm() override;
 
@@ -76,6 +76,7 @@ public slots:
 
 protected:
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   friend class TPaintBox;
@@ -106,6 +107,7 @@ private:
   void PaintBox1MouseUp(class QMouseEvent *event);
   void PaintBox1DblClick();
   void PaintBox1Resize();
+  void PaintBox1Hidden();
   void ZoomFinished();
   // The view the paint box shows now.
   TViewTransform CurrentView() const;

@@ -1,7 +1,8 @@
 // The picture of a pan or a resize: the last picture placed where the view
 // now puts it, replayed at the release at once and otherwise no sooner than
 // the interval and twice the last replay's time after it; a fast picture
-// replayed at once when the window is resized.
+// replayed at once when the window is resized, a slow one once no step has
+// followed the last for a frame.
 #include "graphics/core/PanPicture.h"
 #include "graphics/core/PicturePlacement.h"
 
@@ -65,20 +66,43 @@ TEST(PanPicture, MovesThePictureAndReplaysOncePerInterval) {
   EXPECT_EQ(pan.UntilReplay(3050), 100);
 }
 
-TEST(PanPicture, AResizeReplaysAFastPictureAtOnceAndScalesASlowOne) {
+TEST(PanPicture, AResizeReplaysAFastPictureAtOnceAndASlowOneAfterItsLastStep) {
   PanPicture pan;
-  EXPECT_TRUE(pan.Resized()); // nothing replayed yet
+  EXPECT_TRUE(pan.Resized(0)); // nothing replayed yet
   pan.ReplayBegun(0);
   pan.ReplayEnded(16);
-  EXPECT_TRUE(pan.Resized());
+  EXPECT_TRUE(pan.Resized(20));
   EXPECT_FALSE(pan.Behind());
+
+  // A slow picture (300 ms) is scaled while the steps come closer than a
+  // frame; the step no other follows within a frame counts as the release,
+  // so the exact picture lands within two replay times of it, not after
+  // the rest rule's 600 ms.
   pan.ReplayBegun(100);
-  pan.ReplayEnded(180);
-  EXPECT_FALSE(pan.Resized());
-  EXPECT_FALSE(pan.Resized());
+  pan.ReplayEnded(400);
+  for (std::int64_t step = 500; step <= 700; step += 10) {
+    EXPECT_FALSE(pan.Resized(step));
+    EXPECT_GT(pan.UntilReplay(step), 0);
+  }
   EXPECT_TRUE(pan.Behind());
-  EXPECT_EQ(pan.UntilReplay(200), 140);
-  EXPECT_EQ(pan.UntilReplay(340), 0);
+  EXPECT_EQ(pan.UntilReplay(705), 11);
+  EXPECT_EQ(pan.UntilReplay(716), 0);
+  pan.ReplayBegun(716);
+  pan.ReplayEnded(1016);
+  EXPECT_LE(1016 - 700, 2 * pan.ReplayTime());
+  EXPECT_EQ(pan.UntilReplay(1016), -1); // begun after the last step: nothing more
+
+  // A step while that replay runs: the next is due as soon as it has
+  // ended.  The release of the frame's button makes it due at once.
+  pan.ReplayBegun(1100);
+  EXPECT_FALSE(pan.Resized(1110));
+  pan.ReplayEnded(1400);
+  EXPECT_EQ(pan.UntilReplay(1400), 0);
+  pan.ReplayBegun(1400);
+  pan.ReplayEnded(1700);
+  EXPECT_FALSE(pan.Resized(1800));
+  pan.End();
+  EXPECT_EQ(pan.UntilReplay(1801), 0);
 }
 
 TEST(PicturePlacement, MovesByWholePixelsAndScalesWithTheView) {

@@ -241,6 +241,19 @@ void AnalysisCommandsTest::failuresLeaveTheErrorStateOrNoWindow() {
     SolForm->BitBtn2->click();
     QVERIFY(SolForm->isHidden());
   }
+  {
+    // Three times the Euler load: the first solve of "Th.II.Ordnung" has
+    // results, the second, with its normal forces, fails; the caption names
+    // none, as "Zeigen / Ergebnisse" finds none.
+    Nodes.At(1).supportX = 1;
+    NodeLoads.At(0).pz = 3 * 400.0 * 2.0725;
+    DialogRecorder dialogs;
+    Form().ThIIOrdnung1->trigger();
+    QCOMPARE(dialogs.requests.size(), std::size_t(1));
+    QVERIFY(dialogs.requests[0].text.find("Singuläre Steifigkeitsmatrix") == 0);
+    QCOMPARE(Solutions.ResultsPresent, 0);
+    QCOMPARE(Form().Ergebnisse->text(), QString());
+  }
 }
 
 QTEST_MAIN(AnalysisCommandsTest)

@@ -133,6 +133,8 @@ private slots:
   void pictureAndPrintoutShowWhatTheWindowShows();
   void windowsOpenOffsetAndCascadeWithTheirDrawings();
   void resizeShowsASlowPictureScaledUntilItsReplay();
+  void windowsKeepEveryTitleInSightAndCascadeIntoTheFrame();
+  void theExactPictureFollowsTheEndOfEachGesture();
   void init();
   void cleanup();
 
@@ -599,6 +601,64 @@ void GraphFormTest::windowsOpenOffsetAndCascadeWithTheirDrawings() {
     QCOMPARE(windows[i]->parentWidget()->size(), QSize(766, 496));
     QTRY_VERIFY(windows[i]->PaintBox1->height() >= designed[i] / 2);
   }
+}
+
+// In the frame of the first start, smaller than two windows side by side:
+// no new window covers the title bar of one opened before, its own stays in
+// the area, and "Überlappend" fits every window into the area.
+void GraphFormTest::windowsKeepEveryTitleInSightAndCascadeIntoTheFrame() {
+  TMainForm &form = Form();
+  form.show();
+  OpenExample();
+  const QRect area(QPoint(0, 0), form.MdiArea->viewport()->size());
+  std::vector<QWidget *> frames;
+  for (int i = 0; i < 4; ++i) {
+    TGraphForm *graph = form.NewGraphWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(graph));
+    frames.push_back(graph->parentWidget());
+    const int title = graph->y(); // the frame's title bar lies above the form
+    QVERIFY(title > 0);
+    const auto titleBar = [title](const QWidget *frame) {
+      return QRect(frame->pos(), QSize(frame->width(), title));
+    };
+    QVERIFY(area.contains(titleBar(frames.back())));
+    for (std::size_t earlier = 0; earlier + 1 < frames.size(); ++earlier)
+      QVERIFY2(!frames.back()->geometry().intersects(titleBar(frames[earlier])),
+               qPrintable(QString("window %1 covers the title of window %2").arg(i).arg(earlier)));
+  }
+  form.WindowCascadeItem->trigger();
+  for (const QWidget *frame : frames)
+    QVERIFY(area.contains(frame->geometry()));
+}
+
+// A slow picture, never replayed by the rest rule: the resize's last step,
+// the release of the frame's button, and a minimise during a pan each end
+// the gesture, and the exact picture follows.
+void GraphFormTest::theExactPictureFollowsTheEndOfEachGesture() {
+  TGraphForm *graph = ShownExampleWindow();
+  QVERIFY(graph);
+  QWidget *box = graph->PaintBox1;
+  auto *frame = qobject_cast<QMdiSubWindow *>(graph->parentWidget());
+  graph->Pan.AtOnce = -1;
+  graph->Pan.ReplayInterval = 1000000;
+  for (int step = 0; step < 3; ++step)
+    frame->resize(frame->size() + QSize(20, 10));
+  QVERIFY(Shown(box) != Replayed(*graph));
+  QTRY_COMPARE_WITH_TIMEOUT(Shown(box), Replayed(*graph), 1000);
+
+  graph->Pan.Settle = 1000000;
+  frame->resize(frame->size() - QSize(40, 20));
+  QTest::qWait(50);
+  QVERIFY(Shown(box) != Replayed(*graph));
+  QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(frame->width() - 2, frame->height() - 2));
+  QTRY_COMPARE_WITH_TIMEOUT(Shown(box), Replayed(*graph), 1000);
+
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(200, 150));
+  MoveWithLeftButton(box, QPoint(220, 160));
+  Form().WindowMinimizeItem->trigger();
+  QVERIFY(frame->isMinimized() && !graph->Pan.Panning());
+  frame->showNormal();
+  QTRY_COMPARE_WITH_TIMEOUT(Shown(box), Replayed(*graph), 1000);
 }
 
 QTEST_MAIN(GraphFormTest)
