@@ -7,6 +7,7 @@
 #include "model/SystemTables.h"
 #include "model/TextLine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -240,20 +241,25 @@ void ImportRecords(const KeyedTable &keyed, int count, const std::vector<std::st
 }
 
 // Every count is read and checked against the lines of its key before a
-// single row is touched.
+// single row is touched.  In a keyed file (one with a count line) records
+// of a kind without its count line refuse the file: read as none, they
+// would be lost without a word at the next save.
 bool Import(std::FILE *file, std::span<const KeyedTable> keys, TableList tables) {
   const KeyedLines lines = ReadKeyedLines(file, keys);
-  std::vector<int> counts;
-  bool found = false;
+  std::vector<std::optional<int>> counts;
   for (const KeyedTable &keyed : keys) {
-    const std::optional<int> count = FindKey(lines, keyed.countKey);
-    found = found || count.has_value();
-    counts.push_back(count.value_or(0));
-    if (static_cast<std::size_t>(counts.back()) > LinesOf(lines, keyed.recordKey).size())
+    counts.push_back(FindKey(lines, keyed.countKey));
+    if (static_cast<std::size_t>(counts.back().value_or(0)) >
+        LinesOf(lines, keyed.recordKey).size())
       throw FileFormatError(std::string("Zu wenige Zeilen mit ") + keyed.recordKey);
   }
+  const bool found =
+      std::ranges::any_of(counts, [](const auto &count) { return count.has_value(); });
+  for (std::size_t k = 0; found && k < keys.size(); ++k)
+    if (!counts[k] && !LinesOf(lines, keys[k].recordKey).empty())
+      throw FileFormatError(std::string("Keine Zählzeile für ") + keys[k].recordKey);
   for (std::size_t k = 0; k < keys.size(); ++k)
-    ImportRecords(keys[k], counts[k], LinesOf(lines, keys[k].recordKey), tables);
+    ImportRecords(keys[k], counts[k].value_or(0), LinesOf(lines, keys[k].recordKey), tables);
   return found;
 }
 

@@ -43,7 +43,8 @@ std::optional<int> FindKey(const KeyedLines &lines, const std::string &key);
 // file into tables, which are the system tables in the order of
 // SystemTableList().  Returns true when the file holds a count line of the
 // system.  Raises FileFormatError, and may have changed tables, when a count
-// is bad or exceeds the record lines of its key, when a number on a record
+// is bad or exceeds the record lines of its key, when a kind has record
+// lines but no count line while another kind has one, when a number on a record
 // line does not read (the rules of ReadFieldWord), when a line holds a NUL
 // or when the hinges would exceed kMaxRows; Exception "Line to long" for an
 // over-long line.
