@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFileDialog>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -20,32 +20,39 @@ void UseOwnDialog(QDialog &dialog) {
     colour->setOption(QColorDialog::DontUseNativeDialog);
 }
 
-// While it lives, dialog stays on top and, without a parent window, belongs
-// to onTop; afterwards its flags and owner are what they were.
-class AboveWindow {
+// While it lives, dialog stays on top and belongs to onTop, which window
+// managers keep beneath the windows that belong to it; afterwards its flags
+// and owner are what they were.
+class AboveWindow : public QObject {
 public:
   AboveWindow(QDialog &dialog, QWidget &onTop) : dialog_(dialog), flags_(dialog.windowFlags()) {
     UseOwnDialog(dialog);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (!dialog.parentWidget()) {
-      dialog.winId();
-      owner_ = dialog.windowHandle()->transientParent();
-      dialog.windowHandle()->setTransientParent(onTop.windowHandle());
-    }
-    // Raised and activated once the dialog's own loop runs, that is once
-    // the window system shows it.
-    QTimer::singleShot(0, &dialog, [&dialog] {
-      if (dialog.isVisible())
-        BringToFront(dialog);
-    });
+    dialog.winId();
+    QWindow *window = dialog.windowHandle();
+    owner_ = window->transientParent();
+    window->setTransientParent(onTop.windowHandle());
+    window->installEventFilter(this);
   }
-  ~AboveWindow() {
+  ~AboveWindow() override {
     dialog_.setWindowFlags(flags_);
-    if (!dialog_.parentWidget() && dialog_.windowHandle())
-      dialog_.windowHandle()->setTransientParent(owner_);
+    if (QWindow *window = dialog_.windowHandle())
+      window->setTransientParent(owner_);
   }
   AboveWindow(const AboveWindow &) = delete;
   AboveWindow &operator=(const AboveWindow &) = delete;
+
+protected:
+  // Raised and activated once the window system shows the dialog: a window
+  // manager may place a new window beneath the active one, and a request
+  // made before the window is shown is lost.
+  bool eventFilter(QObject *window, QEvent *event) override {
+    if (event->type() == QEvent::Expose && dialog_.windowHandle()->isExposed()) {
+      window->removeEventFilter(this);
+      BringToFront(dialog_);
+    }
+    return false;
+  }
 
 private:
   QDialog &dialog_;

@@ -3,12 +3,12 @@
 // stay on top of all others (the status window of an analysis, the settings
 // tree).  A modal window opened beneath one of them could be neither read
 // nor answered, and the keys would go to a window nobody sees.  So while
-// such a window is visible, each modal window is made to stay on top too;
-// one without a parent window belongs to (is transient for) the window on
-// top; once shown it is raised and activated, which gives it the focus.  A
-// file or colour dialog is then the toolkit's own, as a dialog drawn by the
-// desktop keeps nothing above.  While no window stays on top a modal window
-// opens as it always did.
+// such a window is visible, each modal window is made to stay on top too and
+// belongs to (is transient for) the window on top, which window managers
+// keep beneath it; once shown it is raised and activated, which gives it the
+// focus.  Its parent still places it.  A file or colour dialog is then the
+// toolkit's own, as a dialog drawn by the desktop keeps nothing above.
+// While no window stays on top a modal window opens as it always did.
 class QDialog;
 class QWidget;
 

@@ -1,10 +1,10 @@
 // Modal windows against the windows that stay on top: while the status
 // window or the settings window is visible, each modal window the program
-// opens stays on top as well, belongs to it when it has no parent window,
-// and is the active window with the focus; with neither visible a modal
-// window opens as before.  The value dialog of the grids opens centred on
-// its grid, wide enough for its caption.  The dialogs are real: a timer
-// looks at the modal window from inside its loop, then closes it.
+// opens stays on top as well, belongs to it, and is the active window with
+// the focus; with neither visible a modal window opens as before.  The value
+// dialog of the grids opens centred on its grid, wide enough for its
+// caption.  The dialogs are real: a timer looks at the modal window from
+// inside its loop, then closes it.
 #include "app/InputForms.h"
 #include "grid/CellDialog.h"
 #include "grid/MyEdit.h"
@@ -30,7 +30,6 @@ struct Seen {
   bool staysOnTop = false;
   bool active = false;
   bool focusInside = false;
-  bool hasParent = false;
   QWindow *owner = nullptr;
   QRect geometry;
 };
@@ -48,7 +47,6 @@ void LookAtModalWindow(Seen &seen, std::function<void(QDialog &)> also = {}, int
     seen.staysOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     seen.active = dialog->isActiveWindow();
     seen.focusInside = dialog->isAncestorOf(QApplication::focusWidget());
-    seen.hasParent = dialog->parentWidget() != nullptr;
     seen.owner = dialog->windowHandle()->transientParent();
     seen.geometry = dialog->geometry();
     if (also)
@@ -131,12 +129,14 @@ void ModalWindowsTest::modalWindowsOpenAboveTheWindowOnTop() {
   commands.at(command)();
   QCOMPARE(seen.title, title);
   QCOMPARE(seen.staysOnTop, window != nullptr);
-  if (window && !seen.hasParent)
+  if (window)
     QCOMPARE(seen.owner, window->windowHandle());
   QVERIFY(seen.active);
   QVERIFY(seen.focusInside);
-  if (seen.dialog) // a dialog kept for later opens plainly once nothing stays on top
+  if (seen.dialog) { // a dialog kept for later opens plainly once nothing stays on top
     QVERIFY(!seen.dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(seen.dialog->windowHandle()->transientParent(), nullptr);
+  }
   QCOMPARE(Nodes.IsRowValid(0), 1);
 }
 
