@@ -5,6 +5,7 @@
 #include "model/CLocale.h"
 #include "platform/EventGuard.h"
 #include "platform/FixedForm.h"
+#include "platform/ModalWindow.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -225,12 +226,14 @@ void TSolForm::SetButtons(bool finished, bool error, bool iterating) {
 
 // A window still open from the last analysis (a second-order iteration
 // waiting for "Weiter") starts afresh too: its lines and buttons belong to
-// the analysis before.
+// the analysis before.  It comes to the front, also over the settings
+// window, which stays on top as well.
 void TSolForm::ShowForAnalysis() {
   if (isVisible())
     FormShow();
   else
     show();
+  BringToFront(*this);
   repaint();
 }
 
@@ -256,7 +259,7 @@ void TSolForm::ShowErrorState() {
 void TSolForm::WaitFor(QPushButton *button) {
   if (!isVisible())
     return;
-  activateWindow();
+  BringToFront(*this);
   button->setFocus(Qt::OtherFocusReason);
 }
 

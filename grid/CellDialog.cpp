@@ -2,16 +2,31 @@
 
 #include "grid/MyEdit.h"
 #include "platform/MessageLog.h"
+#include "platform/ModalWindow.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 constexpr int kClientWidth = 197;
 constexpr int kClientHeight = 95;
-const QPoint kScreenPlace(382, 158);
-const QRect kEditPlace(8, 16, 177, 21);
-const QRect kOkPlace(8, 56, 81, 25);
-const QRect kCancelPlace(104, 56, 81, 25);
+constexpr int kMargin = 8;
+constexpr int kEditTop = 16;
+constexpr int kEditHeight = 21;
+constexpr int kButtonTop = 56;
+constexpr int kButtonWidth = 81;
+constexpr int kButtonHeight = 25;
+// What a title bar holds besides the caption: the window menu's icon, the
+// buttons and the margins the window manager draws.
+constexpr int kTitleBarReserve = 120;
+
+// The width the caption needs in a title bar, whose font is mostly bold.
+int CaptionWidth(const QWidget &dialog) {
+  QFont font = dialog.font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + kTitleBarReserve;
+}
 } // namespace
 
 TCellDialog1::TCellDialog1(QWidget *owner)
@@ -19,15 +34,11 @@ TCellDialog1::TCellDialog1(QWidget *owner)
       Button2(new QPushButton("Cancel", this)) {
   setObjectName("CellDialog1");
   setWindowTitle("Wert");
-  setFixedSize(kClientWidth, kClientHeight);
-  move(kScreenPlace);
   MyEdit1->setObjectName("MyEdit1");
-  MyEdit1->setGeometry(kEditPlace);
   Button1->setObjectName("Button1");
-  Button1->setGeometry(kOkPlace);
   Button1->setDefault(true);
   Button2->setObjectName("Button2");
-  Button2->setGeometry(kCancelPlace);
+  LayOut(kClientWidth);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   setTabOrder(MyEdit1, Button1);
@@ -46,5 +57,35 @@ MsgResult TCellDialog1::Execute() {
   }
   if (MessageLogActive())
     return MsgResult::Cancel;
-  return exec() == QDialog::Accepted ? MsgResult::Ok : MsgResult::Cancel;
+  LayOut(std::max(kClientWidth, CaptionWidth(*this)));
+  PlaceOverOwner();
+  return ExecModal(*this) == QDialog::Accepted ? MsgResult::Ok : MsgResult::Cancel;
+}
+
+// The edit spans the dialog; "Ok" stands under its left end, "Cancel" under
+// its right end.
+void TCellDialog1::LayOut(int width) {
+  setFixedSize(width, kClientHeight);
+  MyEdit1->setGeometry(kMargin, kEditTop, width - 2 * kMargin, kEditHeight);
+  Button1->setGeometry(kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+  Button2->setGeometry(width - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
+}
+
+// Centred on the grid that asks, inside the screen that shows the grid; a
+// dialog without an owner stays where the window system puts it.
+void TCellDialog1::PlaceOverOwner() {
+  const QWidget *owner = parentWidget();
+  if (!owner)
+    return;
+  const QPoint centre = owner->mapToGlobal(owner->rect().center());
+  QRect place(QPoint(), size());
+  place.moveCenter(centre);
+  if (const QScreen *screen = owner->screen()) {
+    const QRect area = screen->availableGeometry();
+    place.moveLeft(
+        std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+    place.moveTop(
+        std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+  }
+  move(place.topLeft());
 }

@@ -16,11 +16,17 @@ public:
   explicit TCellDialog1(QWidget *owner = nullptr);
 
   // Shows the dialog modally (the caption is the window title) and returns
-  // Ok or Cancel.  An answerer's answer puts its text into MyEdit1; an
-  // unattended run counts as cancelled.
+  // Ok or Cancel.  The dialog is widened until the caption fits its title
+  // bar and opens centred on its owner, the grid that asks.  An answerer's
+  // answer puts its text into MyEdit1; an unattended run counts as
+  // cancelled.
   MsgResult Execute();
 
   TMyEdit *MyEdit1;
   QPushButton *Button1;
   QPushButton *Button2;
+
+private:
+  void LayOut(int width);
+  void PlaceOverOwner();
 };

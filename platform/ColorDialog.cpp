@@ -2,6 +2,7 @@
 
 #include "platform/DialogAnswerer.h"
 #include "platform/MessageLog.h"
+#include "platform/ModalWindow.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -25,9 +26,8 @@ std::optional<int> ExecuteColorDialog(int color, QWidget *parent) {
   }
   if (MessageLogActive() || !qobject_cast<QApplication *>(QCoreApplication::instance()))
     return std::nullopt;
-  const QColor chosen =
-      QColorDialog::getColor(ToQColor(color), parent ? parent : QApplication::activeWindow());
-  if (!chosen.isValid())
+  QColorDialog dialog(ToQColor(color), parent ? parent : QApplication::activeWindow());
+  if (ExecModal(dialog) != QDialog::Accepted)
     return std::nullopt;
-  return ToTColor(chosen);
+  return ToTColor(dialog.selectedColor());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DialogAnswerer.h"
 #include "platform/MessageLog.h"
+#include "platform/ModalWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -34,7 +35,7 @@ std::optional<std::string> ShowQtDialog(const DialogRequest &request, const std:
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QString::fromStdString(ext));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+  if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return dialog.selectedFiles().front().toStdString();
 }

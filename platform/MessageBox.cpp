@@ -1,11 +1,11 @@
 #include "platform/MessageBox.h"
 
 #include "platform/MessageLog.h"
+#include "platform/ModalWindow.h"
 #include "platform/WaitCursor.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -70,34 +70,23 @@ MsgResult ClosedAnswer(MsgButtons buttons) {
   }
 }
 
-bool VisibleOnTop(const QWidget *window) {
-  return window && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 // The window a box belongs to: the one given, else a visible window that
-// stays on top of the others (the status window of an analysis; a box
-// beneath it could be neither read nor answered), else the active window.
+// stays on top of the others (the status window of an analysis), else the
+// active window.
 QWidget *BoxOwner(QWidget *parent) {
   if (parent)
     return parent;
-  QWidget *active = QApplication::activeWindow();
-  if (VisibleOnTop(active))
-    return active;
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  const auto onTop = std::find_if(windows.begin(), windows.end(), VisibleOnTop);
-  return onTop != windows.end() ? *onTop : active;
+  QWidget *onTop = VisibleStayOnTopWindow();
+  return onTop ? onTop : QApplication::activeWindow();
 }
 
 MsgResult ShowQtBox(const DialogRequest &request) {
   QMessageBox box(QtIcon(request.icon), QString::fromStdString(request.caption),
                   QString::fromStdString(request.text), QtButtons(request.buttons), request.owner);
-  // A box of a window that stays on top must stay on top too.
-  if (request.owner && VisibleOnTop(request.owner->window()))
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QtButton(request.defaultButton));
   const NormalCursor normal;
-  switch (box.exec()) {
+  switch (ExecModal(box)) {
   case QMessageBox::Ok:
     return MsgResult::Ok;
   case QMessageBox::Yes:

@@ -2,6 +2,7 @@
 
 #include "platform/DialogAnswerer.h"
 #include "platform/MessageLog.h"
+#include "platform/ModalWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,7 +64,7 @@ bool ExecutePrintDialog(QPrinter &printer, const std::string &title, QWidget *pa
     PrintIntoPdf(printer, QString::fromStdString(request.fileName));
   QPrintDialog dialog(&printer, parent ? parent : QApplication::activeWindow());
   dialog.setWindowTitle(QString::fromStdString(request.caption));
-  if (dialog.exec() != QDialog::Accepted)
+  if (ExecModal(dialog) != QDialog::Accepted)
     return false;
   RememberPdfName(title, printer);
   return true;

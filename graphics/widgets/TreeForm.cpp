@@ -9,12 +9,12 @@
 #include "platform/EventGuard.h"
 #include "platform/FixedForm.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalWindow.h"
 
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QWindow>
 
 TTreeForm *TreeForm = nullptr;
 
@@ -56,15 +56,6 @@ public:
     return PreOrderIndex(static_cast<QTreeWidgetItem *>(node));
   }
 };
-
-// Shows dialog modally above owner: a window that stays on top would
-// otherwise hide it.
-void ExecAbove(QDialog &dialog, QWidget &owner) {
-  dialog.winId();
-  if (QWindow *window = dialog.windowHandle())
-    window->setTransientParent(owner.windowHandle());
-  dialog.exec();
-}
 
 } // namespace
 
@@ -132,11 +123,11 @@ void TTreeForm::EditSetting(TreeClass &node) {
                  },
                  [&](double *variable) {
                    ValueEditForm->EditReal(*variable, *std::get<const double *>(defaultValue));
-                   ExecAbove(*ValueEditForm, *this);
+                   ExecModal(*ValueEditForm);
                  },
                  [&](std::string *variable) {
                    ValueEditForm->EditText(*variable, *std::get<const std::string *>(defaultValue));
-                   ExecAbove(*ValueEditForm, *this);
+                   ExecModal(*ValueEditForm);
                  }},
       node.Variable());
 }
