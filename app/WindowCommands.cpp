@@ -3,6 +3,7 @@
 
 #include "graphics/core/SettingsFile.h"
 #include "platform/DesktopOpener.h"
+#include "platform/FitIntoArea.h"
 #include "platform/MessageBox.h"
 
 #include <QAction>
@@ -15,26 +16,14 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-namespace {
-
-// The least a child keeps when it is fitted into the frame: its title bar,
-// a row of tools, a picture or a few grid rows, its tabs.
-constexpr QSize kUsableSize(320, 240);
-
-} // namespace
-
 // Each cascaded child keeps its designed size where that fits; otherwise it
 // is cut to the area from its place, so that its buttons and its tabs stay
-// inside the frame, but never below a usable size.
+// inside the frame.
 void TMainForm::WindowCascadeItemClick() {
   MdiArea->cascadeSubWindows();
-  const QSize room = MdiArea->viewport()->size();
-  for (QMdiSubWindow *child : MdiArea->subWindowList()) {
-    if (child->isHidden() || child->isMinimized())
-      continue;
-    const QSize fitted = child->size().boundedTo(room - QSize(child->x(), child->y()));
-    child->resize(fitted.expandedTo(child->minimumSizeHint().expandedTo(kUsableSize)));
-  }
+  for (QMdiSubWindow *child : MdiArea->subWindowList())
+    if (!child->isHidden() && !child->isMinimized())
+      FitIntoArea(*child);
 }
 
 void TMainForm::WindowTileItemClick() {

@@ -6,6 +6,7 @@
 #include "graphics/widgets/PictureExport.h"
 #include "model/Upcalls.h"
 #include "platform/EventGuard.h"
+#include "platform/FitIntoArea.h"
 #include "platform/UserMessage.h"
 #include "platform/WaitCursor.h"
 #include "platform/WrapLayout.h"
@@ -195,6 +196,7 @@ TGraphForm::TGraphForm(QMdiArea *area, int tab) {
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->resize(kWindowWidth, kWindowHeight);
   child->move(OpeningPlace(area, child, child->size()));
+  FitIntoArea(*child);
   child->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget *old, QWidget *now) { FocusChanged(old, now); });

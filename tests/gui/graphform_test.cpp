@@ -621,7 +621,7 @@ void GraphFormTest::windowsKeepEveryTitleInSightAndCascadeIntoTheFrame() {
     const auto titleBar = [title](const QWidget *frame) {
       return QRect(frame->pos(), QSize(frame->width(), title));
     };
-    QVERIFY(area.contains(titleBar(frames.back())));
+    QVERIFY(area.contains(frames.back()->geometry())); // its buttons and tabs in reach
     for (std::size_t earlier = 0; earlier + 1 < frames.size(); ++earlier)
       QVERIFY2(!frames.back()->geometry().intersects(titleBar(frames[earlier])),
                qPrintable(QString("window %1 covers the title of window %2").arg(i).arg(earlier)));
