@@ -420,11 +420,8 @@ bool TGraphForm::event(QEvent *event) {
 // The release of the frame's mouse button ends a resize of the window (or a
 // move): a picture that the resize left behind is replayed at once.
 bool TGraphForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == parentWidget() && event->type() == QEvent::MouseButtonRelease && !Pan.Panning())
-    Guarded([this] {
-      Pan.End();
-      ScheduleReplay();
-    });
+  if (watched == parentWidget() && event->type() == QEvent::MouseButtonRelease)
+    Guarded([this] { PanEnded(); });
   return QWidget::eventFilter(watched, event);
 }
 

@@ -26,8 +26,9 @@ class TGraphForm : public QWidget, private GraphWindowView {
 public:
   // Builds the window, adds it to area as a child of 766 x 496 pixels in
   // the middle of the area (lower, where it would cover the title bar of a
-  // window already there) and shows it, on tab of the current analysis kind (the first one when
-  // there is no such tab) with its view fitted to that tab's drawing.
+  // window already there; cut to the area where it does not fit) and shows
+  // it, on tab of the current analysis kind (the first one when there is no
+  // such tab) with its view fitted to that tab's drawing.
   explicit TGraphForm(QMdiArea *area, int tab = 0);
   ~TGraphForm() override;
 
